@@ -1,0 +1,5 @@
+#include "resources/Pictures.h"
+
+namespace kelvane {
+std::span<const unsigned char> PictureBytes(Picture) noexcept { return {}; }
+} // namespace kelvane

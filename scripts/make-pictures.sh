@@ -24,8 +24,10 @@ green='#2e8b4f'
 # Each corner carries a flat band cut at 45 degrees: a solid triangle and,
 # after a white gap, a narrower stripe. The window places this picture at
 # -8, -8, so a window point (x, y) lies at (x + 8, y + 8) here. The bands are
-# sized to stay clear of the labels: red ends before the verdict tick at the
-# lower left, blue before the compute button, green before the flags.
+# sized to keep every text on white: red ends before the verdict tick at the
+# lower left; blue runs under the compute button but ends before the split
+# duty note; green runs under the flags and the corner of the results frame
+# but ends before its labels.
 W=897 H=500
 corner() { # corner name, solid width, stripe start, stripe end (along the edges)
   local c=$1 a=$2 b=$3 e=$4
@@ -39,9 +41,9 @@ corner() { # corner name, solid width, stripe start, stripe end (along the edges
   esac
 }
 convert -size ${W}x${H} xc:white \
-  -fill "$red"   -draw "$(corner ll 40 46 56)" \
-  -fill "$blue"  -draw "$(corner lr 96 106 124)" \
-  -fill "$green" -draw "$(corner ur 40 46 56)" \
+  -fill "$red"   -draw "$(corner ll 44 50 58)" \
+  -fill "$blue"  -draw "$(corner lr 100 110 130)" \
+  -fill "$green" -draw "$(corner ur 64 72 88)" \
   "${jpeg[@]}" "$out/logo.jpg"
 
 # --- fajfka.jpg and krizek.jpg, 24 x 24: the verdict -------------------------
@@ -59,8 +61,10 @@ sign "$red" "line 80,80 160,160 line 160,80 80,160" "$out/krizek.jpg"
 
 # --- flag_cz.jpg, 41 x 27 ---------------------------------------------------
 # White over red, a blue triangle from the hoist to the middle of the flag.
+# The 27 rows do not halve: the white takes 13 rows and the red 14, so that
+# the line between them falls on a pixel edge instead of a pink row.
 convert -size 410x270 xc:white \
-  -fill '#d7141a' -draw "rectangle 0,135 410,270" \
+  -fill '#d7141a' -draw "rectangle 0,130 410,270" \
   -fill '#11457e' -draw "polygon 0,0 205,135 0,270" \
   $(shrink 41x27) "${jpeg[@]}" "$out/flag_cz.jpg"
 

@@ -12,7 +12,7 @@ packages=(
   # the window
   qt6-base-dev libjpeg-dev fonts-liberation
   # end-to-end tests, screenshots
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev
   # packaging and its checks
   dpkg-dev desktop-file-utils appstream
 )

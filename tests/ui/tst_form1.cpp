@@ -1,0 +1,367 @@
+// The main window in-process on the offscreen platform: one fresh window per
+// test, controls found by name, message boxes recorded through the hook.
+
+#include "platform/AutoSizeLabel.h"
+#include "platform/CompletingComboBox.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "platform/RadioGroup.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kelvane;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QStringList shown;      // texts of the message boxes, in order
+    QStringList resultsAtBox; // Label7 at the moment each box was shown
+
+    template <class T = QWidget>
+    T* w(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    QString text(const char* label) const { return w<QLabel>(label)->text(); }
+    bool visible(const char* name) const { return w(name)->isVisible(); }
+
+    // Types as a user does: the field's text is replaced, key by key.
+    void type(const char* box, const QString& keys)
+    {
+        auto* combo = w<CompletingComboBox>(box);
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, keys);
+    }
+    void enter(const char* hourBox, const char* minuteBox, int hour, int minute)
+    {
+        type(hourBox, QString::number(hour));
+        type(minuteBox, QString::number(minute));
+    }
+    void compute() { QTest::mouseClick(w<QPushButton>("check"), Qt::LeftButton); }
+    void uk() { QTest::mouseClick(w<PictureBox>("flag_uk"), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void cz() { QTest::mouseClick(w<PictureBox>("flag_cz"), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void results(const QStringList& want)
+    {
+        const QStringList got{text("Label7"), text("Label9"), text("Label14"), text("Label11"),
+                              text("Label17")};
+        QCOMPARE(got, want);
+    }
+
+private slots:
+    void init()
+    {
+        shown.clear();
+        resultsAtBox.clear();
+        form = std::make_unique<TForm1>();
+        SetMessageHook([this](const QString&, const QString& message) {
+            shown << message;
+            resultsAtBox << text("Label7");
+        });
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        SetMessageHook({});
+        form.reset();
+    }
+
+    void window_has_design_geometry_and_texts()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kelvane"));
+        QCOMPARE(form->centralWidget()->size(), QSize(889, 492));
+        QCOMPARE(w("logo")->geometry(), QRect(-8, -8, 897, 500));
+        QCOMPARE(w("GroupBox1")->geometry(), QRect(552, 40, 313, 233));
+        QCOMPARE(w("ComboBox7")->geometry(), QRect(352, 192, 59, 21));
+        QCOMPARE(form->currentLanguage(), 1);
+        QCOMPARE(w<QAction>("Npovda1")->text(), QStringLiteral("O programu"));
+        QCOMPARE(w<QComboBox>("legs")->currentText(), QStringLiteral("2"));
+        QCOMPARE(w<QComboBox>("legs")->count(), 10);
+        QCOMPARE(w<QComboBox>("ComboBox2")->itemText(11), QStringLiteral("55"));
+        QCOMPARE(w<QComboBox>("ComboBox1")->toolTip(),
+                 QStringLiteral("Všechny časy v Local Time letiště odletu"));
+        QCOMPARE(w<RadioGroup>("RadioGroup2")->itemIndex(), 0);
+        QVERIFY(w<QRadioButton>("RadioButton1")->isChecked());
+        for (const char* hidden : {"ComboBox5", "ComboBox6", "ComboBox7", "ComboBox10", "Label19",
+                                   "Label22", "Label23", "Label24", "Label15", "fajfka", "krizek"})
+            QVERIFY2(!visible(hidden), hidden);
+        QVERIFY(!w<PictureBox>("logo")->picture().isNull());
+        QCOMPARE(w<PictureBox>("flag_cz")->picture().size(), QSize(41, 27));
+    }
+
+    void fresh_compute_shows_one_message_and_keeps_results()
+    {
+        compute();
+        QCOMPARE(shown, QStringList{QStringLiteral("Chyba - špatně vyplněné časy")});
+        results({"???", "???", "???", "???", "???"});
+        QVERIFY(!visible("fajfka") && !visible("krizek") && !visible("Label15"));
+    }
+
+    void typical_duty_is_legal()
+    {
+        enter("ComboBox1", "ComboBox2", 7, 0);
+        QCOMPARE(text("Label3"), QStringLiteral("6 : 0"));
+        enter("ComboBox3", "ComboBox4", 15, 0);
+        compute();
+        QCOMPARE(shown, QStringList{});
+        results({"9 : 0", "9 : 30", "13 : 0", "12:00", "10:00"});
+        QVERIFY(visible("fajfka") && !visible("krizek"));
+        QCOMPARE(text("Label15"), QStringLiteral("Let je možné vykonat"));
+        QVERIFY(visible("Label15"));
+        QVERIFY(!visible("Label24"));
+    }
+
+    void preview_follows_departure_and_start_option()
+    {
+        type("ComboBox1", "7");
+        QCOMPARE(text("Label3"), QStringLiteral("hodin : minut")); // minute still "minut"
+        type("ComboBox2", "30");
+        QCOMPARE(text("Label3"), QStringLiteral("6 : 30"));
+        QTest::mouseClick(w<QRadioButton>("RadioButton2"), Qt::LeftButton, {}, QPoint(6, 8));
+        QCOMPARE(text("Label3"), QStringLiteral("6 : 45"));
+        enter("ComboBox1", "ComboBox2", 0, 20);
+        QCOMPARE(text("Label3"), QStringLiteral("23 : 35"));
+        type("ComboBox2", "x");
+        QCOMPARE(text("Label3"), QStringLiteral("23 : 35")); // kept while not a number
+    }
+
+    void typing_completes_and_backspace_changes()
+    {
+        type("ComboBox2", "3");
+        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("30"));
+        QTest::keyClicks(w("ComboBox2"), "5");
+        QCOMPARE(w<QComboBox>("ComboBox2")->currentText(), QStringLiteral("35"));
+        type("ComboBox1", "9");
+        QCOMPARE(text("Label3"), QStringLiteral("8 : 35"));
+        QTest::keyClick(w("ComboBox1"), Qt::Key_Backspace);
+        QTest::keyClick(w("ComboBox1"), Qt::Key_Backspace);
+        QTest::keyClicks(w("ComboBox1"), "1");
+        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("1"));
+        QCOMPARE(text("Label3"), QStringLiteral("0 : 35"));
+        QTest::keyClick(w("ComboBox1"), Qt::Key_Return);
+        QCOMPARE(w<QComboBox>("ComboBox1")->count(), 24); // Enter adds no item
+    }
+
+    void positioning_uses_the_entered_start()
+    {
+        QTest::mouseClick(w<QRadioButton>("RadioButton3"), Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(!visible("Label3"));
+        QVERIFY(visible("ComboBox5") && visible("ComboBox6"));
+        QCOMPARE(w<QComboBox>("ComboBox5")->currentText(), QStringLiteral("hodin"));
+        enter("ComboBox5", "ComboBox6", 2, 0);
+        enter("ComboBox3", "ComboBox4", 10, 0);
+        compute(); // departure fields still "hodin"/"minut": always checked
+        QCOMPARE(shown, QStringList{QStringLiteral("Chyba - špatně vyplněné časy")});
+        enter("ComboBox1", "ComboBox2", 9, 0);
+        compute();
+        QCOMPARE(shown.size(), 1);
+        results({"8 : 0", "8 : 30", "11 : 0", "12:00", "10:00"});
+        QTest::mouseClick(w<QRadioButton>("RadioButton1"), Qt::LeftButton, {}, QPoint(6, 8));
+        QVERIFY(visible("Label3") && !visible("ComboBox5"));
+        QCOMPARE(text("Label3"), QStringLiteral("8 : 0"));
+    }
+
+    void split_mode_switches_controls_and_checks_only_visible_boxes()
+    {
+        enter("ComboBox1", "ComboBox2", 7, 0);
+        enter("ComboBox3", "ComboBox4", 11, 0);
+        type("ComboBox7", "ab"); // hidden: not checked
+        compute();
+        QCOMPARE(shown, QStringList{});
+
+        w<QCheckBox>("CheckBox1")->click();
+        for (const char* name : {"ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "Label19",
+                                 "Label20", "Label22", "Label23"})
+            QVERIFY2(visible(name), name);
+        QVERIFY(!visible("Label12"));
+        QCOMPARE(text("Label4"), QStringLiteral("Konec 1.části Flt Duty"));
+        compute();
+        QCOMPARE(shown.size(), 1);
+
+        enter("ComboBox7", "ComboBox8", 17, 0);
+        enter("ComboBox9", "ComboBox10", 21, 0);
+        compute();
+        QCOMPARE(shown.size(), 1);
+        results({"10 : 0", "15 : 30", "12:00", "15 : 30", "15 : 30"});
+        QVERIFY(visible("fajfka"));
+
+        w<QCheckBox>("CheckBox1")->click();
+        QVERIFY(!visible("ComboBox7") && !visible("Label23") && visible("Label12"));
+        QCOMPARE(text("Label4"), QStringLiteral("Konec Flight Duty"));
+        results({"10 : 0", "15 : 30", "12:00", "15 : 30", "15 : 30"}); // never cleared
+    }
+
+    void notices_come_in_order_before_the_results()
+    {
+        enter("ComboBox1", "ComboBox2", 8, 0);
+        enter("ComboBox3", "ComboBox4", 12, 0);
+        type("legs", "6");
+        w<QCheckBox>("CheckBox2")->click();
+        w<QCheckBox>("CheckBox3")->click();
+        w<RadioGroup>("RadioGroup2")->setItemIndex(1);
+        compute();
+        QCOMPARE(shown,
+                 (QStringList{
+                     QStringLiteral("Chyba - Prodloužení FDP není povoleno pro 6 a více sektorů."),
+                     QStringLiteral("Chyba - zesílená posádka nelze použít pro více než 4 sektory."),
+                     QStringLiteral("Pozor - služba nesmí být naplánována s využitím neplánovaného "
+                                    "prodloužení - tato možnost slouží jen pro případy nečekaných "
+                                    "zpoždění")}));
+        QCOMPARE(resultsAtBox, (QStringList{"???", "???", "???"}));
+        QVERIFY(visible("krizek") && !visible("fajfka"));
+        QCOMPARE(text("Label15"), QStringLiteral("Let NENÍ možné vykonat"));
+        QVERIFY(visible("Label24"));
+        QCOMPARE(text("Label14"), QStringLiteral("19 : 0"));
+    }
+
+    void unplanned_warning_alone_keeps_the_tick()
+    {
+        enter("ComboBox1", "ComboBox2", 8, 0);
+        enter("ComboBox3", "ComboBox4", 12, 0);
+        w<QCheckBox>("CheckBox3")->click();
+        compute();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].startsWith(QStringLiteral("Pozor")));
+        QVERIFY(visible("fajfka") && !visible("krizek"));
+        QVERIFY(!visible("Label24"));
+    }
+
+    void english_switch_relabels_and_clears_times()
+    {
+        enter("ComboBox1", "ComboBox2", 7, 0);
+        enter("ComboBox3", "ComboBox4", 15, 0);
+        w<RadioGroup>("RadioGroup2")->setItemIndex(2);
+        compute();
+        w<RadioGroup>("RadioGroup2")->setItemIndex(0);
+        compute();
+        QCOMPARE(text("Label15"), QStringLiteral("Let je možné vykonat"));
+
+        w<RadioGroup>("RadioGroup2")->setItemIndex(1);
+        w<QCheckBox>("CheckBox1")->click();
+        uk();
+        QCOMPARE(form->currentLanguage(), 2);
+        QCOMPARE(w<QPushButton>("check")->text(), QStringLiteral("Compute"));
+        QCOMPARE(text("Label13"), QStringLiteral("Maximal lenght of Flight Duty for this routing:"));
+        QCOMPARE(text("Label4"), QStringLiteral("End of 1st part of FDP"));
+        QCOMPARE(text("Label3"), QStringLiteral("hours : minutes"));
+        QCOMPARE(w<QGroupBox>("GroupBox1")->title(), QStringLiteral("Results"));
+        QCOMPARE(w<RadioGroup>("RadioGroup2")->item(1)->text(), QStringLiteral("Augmented crew"));
+        QCOMPARE(w<RadioGroup>("RadioGroup2")->itemIndex(), 1);
+        QCOMPARE(w<QAction>("Npovda1")->text(), QStringLiteral("About"));
+        for (const char* box : {"ComboBox1", "ComboBox3", "ComboBox5", "ComboBox7", "ComboBox9"})
+            QCOMPARE(w<QComboBox>(box)->currentText(), QStringLiteral("hours"));
+        for (const char* box : {"ComboBox2", "ComboBox4", "ComboBox6", "ComboBox8", "ComboBox10"})
+            QCOMPARE(w<QComboBox>(box)->currentText(), QStringLiteral("minutes"));
+        QCOMPARE(w<QComboBox>("ComboBox1")->toolTip(),
+                 QStringLiteral("Všechny časy v Local Time letiště odletu"));
+        QCOMPARE(w<QComboBox>("legs")->currentText(), QStringLiteral("2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kelvane"));
+        // The verdict keeps the language of the last computation; the results stay.
+        QCOMPARE(text("Label15"), QStringLiteral("Let je možné vykonat"));
+        QCOMPARE(text("Label7"), QStringLiteral("9 : 0"));
+
+        compute();
+        QCOMPARE(shown, QStringList{QStringLiteral("Error - time parameters set incorrectly")});
+        QCOMPARE(text("Label15"), QStringLiteral("Let je možné vykonat"));
+
+        cz();
+        QCOMPARE(text("Label4"), QStringLiteral("Konec 1.části Flt Duty"));
+        QCOMPARE(text("Label13"), QStringLiteral("Maximální délka Flight Duty pro toto trasování:"));
+    }
+
+    void czech_flag_in_czech_still_clears_times()
+    {
+        enter("ComboBox1", "ComboBox2", 7, 0);
+        QCOMPARE(text("Label3"), QStringLiteral("6 : 0"));
+        cz();
+        QCOMPARE(w<QComboBox>("ComboBox1")->currentText(), QStringLiteral("hodin"));
+        QCOMPARE(text("Label3"), QStringLiteral("hodin : minut"));
+    }
+
+    void english_compute_shows_english_verdict_and_notices()
+    {
+        uk();
+        enter("ComboBox1", "ComboBox2", 16, 0);
+        enter("ComboBox3", "ComboBox4", 3, 0);
+        type("legs", "5");
+        w<QCheckBox>("CheckBox2")->click();
+        compute();
+        QCOMPARE(shown, QStringList{QStringLiteral("Error - If FDP starts or ends during WOCL, "
+                                                   "extension is not allowed for more than 4 legs")});
+        QCOMPARE(text("Label15"), QStringLiteral("Routing is illegal"));
+        QCOMPARE(text("Label14"), QStringLiteral("11 : 0"));
+    }
+
+    void about_window_opens_modally_in_the_current_language()
+    {
+        uk();
+        auto* about = form->aboutWindow();
+        QVERIFY(about != nullptr);
+        QCOMPARE(about->objectName(), QStringLiteral("Form2"));
+        QVERIFY(!about->isVisible());
+        bool wasModal = false;
+        QTimer::singleShot(0, this, [&] {
+            wasModal = QApplication::activeModalWidget() == about;
+            about->close();
+        });
+        w<QAction>("Npovda1")->trigger();
+        QVERIFY(wasModal);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("About"));
+        QVERIFY(about->findChild<QLabel*>("Label1")->text().startsWith(QStringLiteral("The programme")));
+        const QString author = about->findChild<QLabel*>("Label3")->text();
+        cz();
+        QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
+        QCOMPARE(about->findChild<QLabel*>("Label3")->text(), author);
+    }
+
+    // A real box: closed from a timer, as a user would with Enter.
+    void real_message_box_has_title_one_ok_and_text()
+    {
+        SetMessageHook({});
+        QString title, body;
+        int buttons = 0;
+        bool iconless = false;
+        QTimer::singleShot(50, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            body = box->text();
+            buttons = static_cast<int>(box->buttons().size());
+            iconless = box->icon() == QMessageBox::NoIcon;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        compute();
+        QCOMPARE(title, ApplicationTitle());
+        QCOMPARE(body, QStringLiteral("Chyba - špatně vyplněné časy"));
+        QCOMPARE(buttons, 1);
+        QVERIFY(iconless);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

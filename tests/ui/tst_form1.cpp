@@ -338,6 +338,95 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("Label3")->text(), author);
     }
 
+    // Every text fits its place and no two visible controls overlap, in every
+    // mode and both languages, with results and the verdict shown.
+    void texts_fit_and_nothing_overlaps_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("positioning");
+        for (bool english : {false, true})
+            for (bool split : {false, true})
+                for (bool positioning : {false, true})
+                    QTest::addRow("%s%s%s", english ? "english" : "czech", split ? "_split" : "",
+                                  positioning ? "_positioning" : "")
+                        << english << split << positioning;
+    }
+
+    void texts_fit_and_nothing_overlaps()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, split);
+        QFETCH(bool, positioning);
+        if (english)
+            uk();
+        if (positioning)
+            w<QRadioButton>("RadioButton3")->click();
+        if (split)
+            w<QCheckBox>("CheckBox1")->click();
+        // The widest results and verdict: an illegal duty (a planned
+        // extension refused for 6 legs) with the extension's note.
+        w<QCheckBox>("CheckBox2")->click();
+        type("legs", "6");
+        for (const char* box : {"ComboBox1", "ComboBox3", "ComboBox5", "ComboBox7", "ComboBox9"})
+            type(box, "18");
+        for (const char* box : {"ComboBox2", "ComboBox4", "ComboBox6", "ComboBox8", "ComboBox10"})
+            type(box, "55");
+        compute();
+        QVERIFY(visible("krizek"));
+
+        QWidget* client = form->centralWidget();
+        struct Place {
+            QString name;
+            QRect rect; // in the client area
+            bool combo = false;
+        };
+        std::vector<Place> places;
+        for (QWidget* child : client->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->objectName().isEmpty())
+                continue;
+            const QString name = child->objectName();
+            if (name == "logo" || name == "RadioGroup1" || name == "GroupBox1" ||
+                name == "RadioGroup2" || name == "qt_spinbox_lineedit" ||
+                child->parentWidget() == nullptr || qobject_cast<QLineEdit*>(child))
+                continue;
+            QRect rect(child->mapTo(client, QPoint(0, 0)), child->size());
+            if (auto* label = qobject_cast<QLabel*>(child)) {
+                // What the text needs, laid out as the label lays it out.
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, label->wordWrap() ? label->width() : 10000, 10000),
+                    static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                    label->text());
+                QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                         qPrintable(name + " clips \"" + label->text() + "\""));
+                // A label inside the results frame stays inside it.
+                if (label->parentWidget()->objectName() == "GroupBox1")
+                    QVERIFY2(label->geometry().right() < label->parentWidget()->width() - 4,
+                             qPrintable(name + " leaves the results frame"));
+                rect.setWidth(needed.width());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+                QVERIFY2(button->sizeHint().width() <= button->width(),
+                         qPrintable(name + " clips \"" + button->text() + "\""));
+                if (qobject_cast<QPushButton*>(child) == nullptr)
+                    rect.setWidth(button->sizeHint().width());
+            } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+                const QLineEdit* edit = combo->lineEdit();
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) <=
+                             edit->width() - 4,
+                         qPrintable(name + " clips \"" + edit->text() + "\""));
+            }
+            places.push_back({name, rect, qobject_cast<QComboBox*>(child) != nullptr});
+        }
+        QVERIFY(places.size() > 30);
+        // The hour and minute boxes of one row share a pixel or three by
+        // design; everything else keeps apart.
+        for (std::size_t i = 0; i < places.size(); ++i)
+            for (std::size_t j = i + 1; j < places.size(); ++j)
+                QVERIFY2((places[i].combo && places[j].combo) ||
+                             !places[i].rect.intersects(places[j].rect),
+                         qPrintable(places[i].name + " overlaps " + places[j].name));
+    }
+
     // A real box: closed from a timer, as a user would with Enter.
     void real_message_box_has_title_one_ok_and_text()
     {

@@ -8,7 +8,11 @@ namespace kelvane {
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {
     group_->setExclusive(true);
+    // The group is one tab stop: its selected option. The others still take
+    // a click and the arrow keys.
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (QRadioButton* b = item(id))
+            b->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         if (checked)
             emit itemIndexChanged(id);
     });
@@ -21,6 +25,7 @@ void RadioGroup::setItems(const QStringList& items)
     buttons_.clear();
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
+        b->setFocusPolicy(Qt::ClickFocus);
         b->setObjectName(objectName() + QStringLiteral("_item") + QString::number(i));
         group_->addButton(b, i);
         buttons_.push_back(b);

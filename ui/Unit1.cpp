@@ -122,6 +122,14 @@ void TForm1::CreateControls()
     RadioButton2 = Make<QRadioButton>(client, "RadioButton2", 40, 56, 169, 17);
     RadioButton3 = Make<QRadioButton>(client, "RadioButton3", 40, 88, 169, 17);
     RadioButton1->setChecked(true);
+    // Only the checked option is a tab stop, at its own place in the order;
+    // the others still take a click.
+    for (QRadioButton* option : {RadioButton1, RadioButton2, RadioButton3}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(option, &QRadioButton::toggled, option, [option](bool on) {
+            option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
@@ -221,10 +229,14 @@ void TForm1::SetTabOrder()
 {
     // RadioGroup1 and GroupBox1 hold places in the order but never take the
     // focus; the crew group passes it to its selected option.
-    const std::array<QWidget*, 19> order{
-        RadioButton1, RadioButton2, ComboBox1, ComboBox2, RadioButton3, check, ComboBox3,
-        ComboBox4,    ComboBox5,    ComboBox6, legs,      CheckBox1,    CheckBox2, CheckBox3,
-        RadioGroup2->item(0), ComboBox7, ComboBox8, ComboBox9, ComboBox10};
+    // Of each set of exclusive options Qt's tab key stops only at the
+    // checked one.
+    const std::array<QWidget*, 21> order{
+        RadioButton1,         RadioButton2,         ComboBox1, ComboBox2, RadioButton3,
+        check,                ComboBox3,            ComboBox4, ComboBox5, ComboBox6,
+        legs,                 CheckBox1,            CheckBox2, CheckBox3, RadioGroup2->item(0),
+        RadioGroup2->item(1), RadioGroup2->item(2), ComboBox7, ComboBox8, ComboBox9,
+        ComboBox10};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

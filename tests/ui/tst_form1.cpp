@@ -338,6 +338,47 @@ private slots:
         QCOMPARE(about->findChild<QLabel*>("Label3")->text(), author);
     }
 
+    // Tab walks the controls in design order; of the start options only the
+    // checked one takes the focus, and the crew group gives it to its choice.
+    void tab_order_follows_the_design()
+    {
+        auto walk = [](const char* from, int steps) {
+            QStringList order;
+            QApplication::activeWindow()->findChild<QWidget*>(from)->setFocus();
+            for (int i = 0; i < steps; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus)
+                    return order;
+                order << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            return order;
+        };
+        QCOMPARE(walk("RadioButton1", 13),
+                 (QStringList{"RadioButton1", "ComboBox1", "ComboBox2", "check", "ComboBox3",
+                              "ComboBox4", "legs", "CheckBox1", "CheckBox2", "CheckBox3",
+                              "RadioGroup2_item0", "RadioButton1", "ComboBox1"}));
+
+        w<QRadioButton>("RadioButton3")->click();
+        w<QCheckBox>("CheckBox1")->click();
+        w<RadioGroup>("RadioGroup2")->setItemIndex(2);
+        QCOMPARE(walk("ComboBox2", 16),
+                 (QStringList{"ComboBox2", "RadioButton3", "check", "ComboBox3", "ComboBox4",
+                              "ComboBox5", "ComboBox6", "legs", "CheckBox1", "CheckBox2",
+                              "CheckBox3", "RadioGroup2_item2", "ComboBox7", "ComboBox8",
+                              "ComboBox9", "ComboBox10"}));
+
+        // Arrow keys move between the options of a set and check them.
+        w("RadioButton3")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(w<QRadioButton>("RadioButton2")->isChecked());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton2"));
+        QVERIFY(visible("Label3"));
+        w("RadioGroup2_item2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(w<RadioGroup>("RadioGroup2")->itemIndex(), 1);
+    }
+
     // Every text fits its place and no two visible controls overlap, in every
     // mode and both languages, with results and the verdict shown.
     void texts_fit_and_nothing_overlaps_data()

@@ -333,7 +333,16 @@ private slots:
         QCOMPARE(about->findChild<QGroupBox*>("GroupBox1")->title(), QStringLiteral("About"));
         QVERIFY(about->findChild<QLabel*>("Label1")->text().startsWith(QStringLiteral("The programme")));
         const QString author = about->findChild<QLabel*>("Label3")->text();
+        auto fits = [about](const char* name) {
+            const auto* label = about->findChild<QLabel*>(name);
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+            return needed.width() <= label->width() && needed.height() <= label->height() &&
+                   label->geometry().right() < label->parentWidget()->width() - 4;
+        };
+        QVERIFY(fits("Label1") && fits("Label2") && fits("Label3"));
         cz();
+        QVERIFY(fits("Label1") && fits("Label2") && fits("Label3"));
         QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
         QCOMPARE(about->findChild<QLabel*>("Label3")->text(), author);
     }

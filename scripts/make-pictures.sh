@@ -5,6 +5,9 @@
 #
 # The small pictures are drawn ten (or twenty) times larger and averaged down
 # with a box filter, which gives clean anti-aliased edges at their real size.
+#
+# Each picture comes twice: NAME.jpg at its size in the window and
+# NAME@2x.jpg at twice that, for screens scaled to 200 %.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,33 +43,43 @@ corner() { # corner name, solid width, stripe start, stripe end (along the edges
               polygon $((W - b)),0 $W,$b $W,$e $((W - e)),0" ;;
   esac
 }
-convert -size ${W}x${H} xc:white \
-  -fill "$red"   -draw "$(corner ll 44 50 58)" \
-  -fill "$blue"  -draw "$(corner lr 100 110 130)" \
-  -fill "$green" -draw "$(corner ur 64 72 88)" \
-  "${jpeg[@]}" "$out/logo.jpg"
+logo() { # scale, file
+  convert -size $((W * $1))x$((H * $1)) xc:white \
+    -fill "$red"   -draw "scale $1,$1 $(corner ll 44 50 58)" \
+    -fill "$blue"  -draw "scale $1,$1 $(corner lr 100 110 130)" \
+    -fill "$green" -draw "scale $1,$1 $(corner ur 64 72 88)" \
+    "${jpeg[@]}" "$2"
+}
+logo 1 "$out/logo.jpg"
+logo 2 "$out/logo@2x.jpg"
 
 # --- fajfka.jpg and krizek.jpg, 24 x 24: the verdict -------------------------
 # Drawn at 240 x 240. White around the circle: the pictures sit on the white
 # part of the logo.
-sign() { # colour, stroke drawing
+sign() { # colour, stroke drawing, size, file
   convert -size 240x240 xc:white \
     -fill "$1" -stroke none -draw "circle 120,120 120,10" \
     -fill none -stroke white -strokewidth 27 \
     -draw "stroke-linecap round stroke-linejoin round $2" \
-    $(shrink 24x24) "${jpeg[@]}" "$3"
+    $(shrink "$3") "${jpeg[@]}" "$4"
 }
-sign '#22963c' "polyline 64,124 104,164 176,84" "$out/fajfka.jpg"
-sign "$red" "line 80,80 160,160 line 160,80 80,160" "$out/krizek.jpg"
+for scale in 1 2; do
+  at=$([ $scale = 1 ] && echo "" || echo "@${scale}x")
+  sign '#22963c' "polyline 64,124 104,164 176,84" $((24 * scale))x$((24 * scale)) "$out/fajfka$at.jpg"
+  sign "$red" "line 80,80 160,160 line 160,80 80,160" $((24 * scale))x$((24 * scale)) "$out/krizek$at.jpg"
+done
 
 # --- flag_cz.jpg, 41 x 27 ---------------------------------------------------
 # White over red, a blue triangle from the hoist to the middle of the flag.
 # The 27 rows do not halve: the white takes 13 rows and the red 14, so that
 # the line between them falls on a pixel edge instead of a pink row.
-convert -size 410x270 xc:white \
-  -fill '#d7141a' -draw "rectangle 0,130 410,270" \
-  -fill '#11457e' -draw "polygon 0,0 205,135 0,270" \
-  $(shrink 41x27) "${jpeg[@]}" "$out/flag_cz.jpg"
+for scale in 1 2; do
+  at=$([ $scale = 1 ] && echo "" || echo "@${scale}x")
+  convert -size 410x270 xc:white \
+    -fill '#d7141a' -draw "rectangle 0,130 410,270" \
+    -fill '#11457e' -draw "polygon 0,0 205,135 0,270" \
+    $(shrink $((41 * scale))x$((27 * scale))) "${jpeg[@]}" "$out/flag_cz$at.jpg"
+done
 
 # --- flag_uk.jpg, 40 x 27 ---------------------------------------------------
 # The Union Flag built on its 60 x 30 grid (drawn 20 times larger) and
@@ -89,14 +102,19 @@ function arm(x0, y0, nx, ny,   x1, y1, dx, dy) {
   printf "polygon %.1f,%.1f %.1f,%.1f %.1f,%.1f %.1f,%.1f\n",
     x0*u, y0*u, x1*u, y1*u, (x1 + nx*s)*u, (y1 + ny*s)*u, (x0 + nx*s)*u, (y0 + ny*s)*u
 }')
-convert -size $((60 * u))x$((30 * u)) xc:'#012169' \
-  -stroke white -strokewidth $((6 * u)) \
-  -draw "line -60,-30 1260,630 line 1260,-30 -60,630" \
-  -stroke none -fill '#c8102e' -draw "$saltire_red" \
-  -fill white -draw "rectangle 0,$((10 * u)) $((60 * u)),$((20 * u)) rectangle $((25 * u)),0 $((35 * u)),$((30 * u))" \
-  -fill '#c8102e' -draw "rectangle 0,$((12 * u)) $((60 * u)),$((18 * u)) rectangle $((27 * u)),0 $((33 * u)),$((30 * u))" \
-  $(shrink 40x27) "${jpeg[@]}" "$out/flag_uk.jpg"
+for scale in 1 2; do
+  at=$([ $scale = 1 ] && echo "" || echo "@${scale}x")
+  convert -size $((60 * u))x$((30 * u)) xc:'#012169' \
+    -stroke white -strokewidth $((6 * u)) \
+    -draw "line -60,-30 1260,630 line 1260,-30 -60,630" \
+    -stroke none -fill '#c8102e' -draw "$saltire_red" \
+    -fill white -draw "rectangle 0,$((10 * u)) $((60 * u)),$((20 * u)) rectangle $((25 * u)),0 $((35 * u)),$((30 * u))" \
+    -fill '#c8102e' -draw "rectangle 0,$((12 * u)) $((60 * u)),$((18 * u)) rectangle $((27 * u)),0 $((33 * u)),$((30 * u))" \
+    $(shrink $((40 * scale))x$((27 * scale))) "${jpeg[@]}" "$out/flag_uk$at.jpg"
+done
 
 for f in logo fajfka krizek flag_cz flag_uk; do
-  identify -format "make-pictures: %f %wx%h %[jpeg:sampling-factor] q%Q\n" "$out/$f.jpg"
+  for at in "" "@2x"; do
+    identify -format "make-pictures: %f %wx%h %[jpeg:sampling-factor] q%Q\n" "$out/$f$at.jpg"
+  done
 done

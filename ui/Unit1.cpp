@@ -13,6 +13,7 @@
 #include "ui/WindowFont.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -69,9 +70,15 @@ CompletingComboBox* MakeCombo(QWidget* parent, const char* name, int left, int t
     return box;
 }
 
+// On a screen scaled to 150 % or more the picture drawn at twice the size
+// keeps it sharp; Qt draws it at its size in the window.
 QImage LoadPicture(Picture which)
 {
-    return DecodeJpeg(PictureBytes(which));
+    const bool twice = qApp->devicePixelRatio() >= 1.5;
+    QImage picture = DecodeJpeg(PictureBytes(which, twice ? 2 : 1));
+    if (twice)
+        picture.setDevicePixelRatio(2.0);
+    return picture;
 }
 
 } // namespace

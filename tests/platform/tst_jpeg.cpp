@@ -79,8 +79,8 @@ qsizetype SegmentEnd(const QByteArray& jpeg, qsizetype start)
 bool Near(QColor a, QColor b)
 {
     constexpr int kTolerance = 40;
-    return qAbs(a.red() - b.red()) <= kTolerance && qAbs(a.green() - b.green()) <= kTolerance
-        && qAbs(a.blue() - b.blue()) <= kTolerance;
+    return qAbs(a.red() - b.red()) <= kTolerance && qAbs(a.green() - b.green()) <= kTolerance &&
+           qAbs(a.blue() - b.blue()) <= kTolerance;
 }
 
 } // namespace
@@ -100,34 +100,40 @@ void JpegTest::embedded_pictures_decode_at_their_size_with_their_colours_data()
     QTest::addColumn<Picture>("picture");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<Sample>>("samples");
+    QTest::addColumn<int>("scale");
 
+    // Each picture at its size in the window and at twice that size, with
+    // the samples at the same places.
+    auto add = [](const char* name, Picture picture, QSize size, const QList<Sample>& samples) {
+        QTest::newRow(name) << picture << size << samples << 1;
+        QList<Sample> twice;
+        for (const Sample& s : samples)
+            twice.append({s.at * 2, s.colour});
+        QTest::addRow("%s @2x", name) << picture << size * 2 << twice << 2;
+    };
     const QColor white(255, 255, 255);
     // Samples at the far right of lower rows would come out wrong if the
     // padding of QImage rows (41 * 3 bytes is not a multiple of 4) were
     // ignored, and red and blue swap places if the channel order is wrong.
-    QTest::newRow("logo") << Picture::Logo << QSize(897, 500)
-                          << QList<Sample>{{{448, 250}, white},
-                                           {{4, 4}, white},
-                                           {{4, 495}, QColor(200, 16, 46)},
-                                           {{892, 495}, QColor(29, 79, 156)},
-                                           {{892, 4}, QColor(46, 139, 79)}};
-    QTest::newRow("tick") << Picture::Tick << QSize(24, 24)
-                          << QList<Sample>{{{0, 0}, white},
-                                           {{12, 4}, QColor(34, 150, 60)},
-                                           {{10, 16}, white}};
-    QTest::newRow("cross") << Picture::Cross << QSize(24, 24)
-                           << QList<Sample>{{{0, 0}, white},
-                                            {{12, 4}, QColor(200, 16, 46)},
-                                            {{11, 11}, white}};
-    QTest::newRow("Czech flag") << Picture::FlagCz << QSize(41, 27)
-                                << QList<Sample>{{{38, 2}, white},
-                                                 {{38, 24}, QColor(215, 20, 26)},
-                                                 {{40, 26}, QColor(215, 20, 26)},
-                                                 {{2, 13}, QColor(17, 69, 126)}};
-    QTest::newRow("UK flag") << Picture::FlagUk << QSize(40, 27)
-                             << QList<Sample>{{{20, 13}, QColor(200, 16, 46)},
-                                              {{13, 3}, QColor(1, 33, 105)},
-                                              {{27, 24}, QColor(1, 33, 105)}};
+    add("logo", Picture::Logo, QSize(897, 500),
+        QList<Sample>{{{448, 250}, white},
+                      {{4, 4}, white},
+                      {{4, 495}, QColor(200, 16, 46)},
+                      {{892, 495}, QColor(29, 79, 156)},
+                      {{892, 4}, QColor(46, 139, 79)}});
+    add("tick", Picture::Tick, QSize(24, 24),
+        QList<Sample>{{{0, 0}, white}, {{12, 4}, QColor(34, 150, 60)}, {{10, 16}, white}});
+    add("cross", Picture::Cross, QSize(24, 24),
+        QList<Sample>{{{0, 0}, white}, {{12, 4}, QColor(200, 16, 46)}, {{11, 11}, white}});
+    add("Czech flag", Picture::FlagCz, QSize(41, 27),
+        QList<Sample>{{{38, 2}, white},
+                      {{38, 24}, QColor(215, 20, 26)},
+                      {{40, 26}, QColor(215, 20, 26)},
+                      {{2, 13}, QColor(17, 69, 126)}});
+    add("UK flag", Picture::FlagUk, QSize(40, 27),
+        QList<Sample>{{{20, 13}, QColor(200, 16, 46)},
+                      {{13, 3}, QColor(1, 33, 105)},
+                      {{27, 24}, QColor(1, 33, 105)}});
 }
 
 void JpegTest::embedded_pictures_decode_at_their_size_with_their_colours()
@@ -135,8 +141,9 @@ void JpegTest::embedded_pictures_decode_at_their_size_with_their_colours()
     QFETCH(Picture, picture);
     QFETCH(QSize, size);
     QFETCH(QList<Sample>, samples);
+    QFETCH(int, scale);
 
-    const QImage image = kelvane::DecodeJpeg(kelvane::PictureBytes(picture));
+    const QImage image = kelvane::DecodeJpeg(kelvane::PictureBytes(picture, scale));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), size);
     for (const Sample& s : samples) {
@@ -166,7 +173,8 @@ void JpegTest::broken_streams_give_a_null_image_data()
     QTest::newRow("three bytes of garbage") << QByteArray("\x00\x01\x02", 3);
     QTest::newRow("start of image marker alone") << QByteArray("\xFF\xD8", 2);
     QTest::newRow("random bytes") << noise;
-    QTest::newRow("random bytes after a start of image marker") << QByteArray("\xFF\xD8", 2) + noise;
+    QTest::newRow("random bytes after a start of image marker")
+        << QByteArray("\xFF\xD8", 2) + noise;
     QTest::newRow("header followed by random entropy data")
         << logo.first(scan) + noise + QByteArray("\xFF\xD9", 2);
 
@@ -175,8 +183,7 @@ void JpegTest::broken_streams_give_a_null_image_data()
     QTest::newRow("cut in the middle of the scan") << logo.first(middle);
     QTest::newRow("cut before the end of image marker") << logo.first(logo.size() - 2);
     QTest::newRow("cut inside the end of image marker") << logo.first(logo.size() - 1);
-    QTest::newRow("tick cut before the end of image marker")
-        << Copy(Picture::Tick).chopped(2);
+    QTest::newRow("tick cut before the end of image marker") << Copy(Picture::Tick).chopped(2);
 
     QByteArray flipped = logo;
     for (qsizetype i = middle; i < middle + 64; ++i)
@@ -203,9 +210,8 @@ void JpegTest::broken_streams_give_a_null_image()
 {
     QFETCH(QByteArray, data);
     const QImage image = kelvane::DecodeJpeg(AsBytes(data));
-    QVERIFY2(image.isNull(), qPrintable(QStringLiteral("decoded %1 x %2")
-                                            .arg(image.width())
-                                            .arg(image.height())));
+    QVERIFY2(image.isNull(),
+             qPrintable(QStringLiteral("decoded %1 x %2").arg(image.width()).arg(image.height())));
 }
 
 QTEST_APPLESS_MAIN(JpegTest)

@@ -1,5 +1,7 @@
 #include "platform/CompletingComboBox.h"
 
+#include "platform/Accessibility.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -27,6 +29,7 @@ QString TypedText(const QKeyEvent& event)
 CompletingComboBox::CompletingComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    InstallComboBoxAccessibility();
     setEditable(true);
     // Enter must never append what was typed to the list.
     setInsertPolicy(QComboBox::NoInsert);

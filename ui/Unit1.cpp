@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "platform/Accessibility.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/CompletingComboBox.h"
 #include "platform/JpegImage.h"
@@ -178,10 +179,12 @@ void TForm1::CreateControls()
     krizek->hide();
     flag_cz = Make<PictureBox>(client, "flag_cz", 768, 8, 39, 25);
     flag_cz->setPicture(LoadPicture(Picture::FlagCz));
+    flag_cz->setClickable(true);
     flag_cz->setCursor(Qt::PointingHandCursor);
     connect(flag_cz, &PictureBox::clicked, this, &TForm1::flag_czClick);
     flag_uk = Make<PictureBox>(client, "flag_uk", 816, 8, 39, 25);
     flag_uk->setPicture(LoadPicture(Picture::FlagUk));
+    flag_uk->setClickable(true);
     flag_uk->setCursor(Qt::PointingHandCursor);
     connect(flag_uk, &PictureBox::clicked, this, &TForm1::flag_ukClick);
 
@@ -297,6 +300,7 @@ void TForm1::UpdatePreview()
     const TReportTime start = ReportTime(mode, *hour, *minute);
     Label3->setCaption(QString::number(start.Hour) + QStringLiteral(" : ") +
                        QString::number(start.Minute));
+    WriteAccessibleNames();
 }
 
 void TForm1::CheckBox1Click()
@@ -307,6 +311,7 @@ void TForm1::CheckBox1Click()
         w->setVisible(split);
     Label12->setVisible(!split);
     WriteSplitCaption();
+    WriteAccessibleNames();
 }
 
 void TForm1::WriteSplitCaption()
@@ -389,6 +394,10 @@ void TForm1::checkClick()
     krizek->setVisible(!result.Legal);
     Label15->setCaption(Text(VerdictText(result, CurrentLanguage)));
     Label15->show();
+    WriteAccessibleNames();
+
+    // Screen readers announce the verdict as it appears.
+    Announce(Label15);
 }
 
 void TForm1::Npovda1Click()
@@ -471,6 +480,53 @@ void TForm1::WriteCaptions()
         "this duty must be prolonged by 4 hours."));
     if (Form2)
         Form2->WriteCaptions(CurrentLanguage);
+    WriteAccessibleNames();
+}
+
+// What assistive technology reads for each control: the caption it stands
+// next to, or what a value is together with the value.
+void TForm1::WriteAccessibleNames()
+{
+    const bool en = CurrentLanguage == LanguageEnglish;
+    const QString hour = en ? QStringLiteral("hour") : QStringLiteral("hodina");
+    const QString minute = en ? QStringLiteral("minute") : QStringLiteral("minuta");
+    const QString dash = QStringLiteral(" \u2013 ");
+    auto pair = [&](CompletingComboBox* hours, CompletingComboBox* minutes, const QLabel* caption) {
+        hours->setAccessibleName(caption->text() + dash + hour);
+        minutes->setAccessibleName(caption->text() + dash + minute);
+    };
+    pair(ComboBox1, ComboBox2, Label2);
+    pair(ComboBox3, ComboBox4, Label4);
+    pair(ComboBox5, ComboBox6, Label1);
+    pair(ComboBox7, ComboBox8, Label19);
+    pair(ComboBox9, ComboBox10, Label20);
+    ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
+    legs->setAccessibleName(Label5->text());
+
+    // "Caption: value", without doubling a colon the caption ends with.
+    auto value = [](QLabel* target, const QString& caption, const QLabel* shown) {
+        QString name = caption;
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        target->setAccessibleName(name + QStringLiteral(": ") + shown->text());
+    };
+    value(Label3, Label1->text(), Label3);
+    value(Label7, Label6->text(), Label7);
+    value(Label9, Label8->text(), Label9);
+    value(Label14, Label13->text(), Label14);
+    value(Label11, Label10->text().chopped(1) + QStringLiteral(" ") + Label16->text(), Label11);
+    value(Label17, Label10->text().chopped(1) + QStringLiteral(" ") + Label18->text(), Label17);
+
+    TDutyResult verdict;
+    verdict.Legal = true;
+    fajfka->setAccessibleName(Text(VerdictText(verdict, CurrentLanguage)));
+    verdict.Legal = false;
+    krizek->setAccessibleName(Text(VerdictText(verdict, CurrentLanguage)));
+    flag_cz->setAccessibleName(en ? QStringLiteral("Czech") : QStringLiteral("Čeština"));
+    flag_uk->setAccessibleName(en ? QStringLiteral("English") : QStringLiteral("Angličtina"));
+    RadioGroup1->setAccessibleName(en ? QStringLiteral("Start of duty")
+                                      : QStringLiteral("Začátek služby"));
+    RadioGroup2->setAccessibleName(en ? QStringLiteral("Crew") : QStringLiteral("Posádka"));
 }
 
 } // namespace kelvane

@@ -52,6 +52,7 @@ private:
     void UpdatePreview();
     void WriteCaptions();
     void WriteSplitCaption();
+    void WriteAccessibleNames();
     bool FieldsAreWholeNumbers() const;
     TDutyInput ReadInput() const;
 

@@ -1,5 +1,5 @@
-// Speed of ComputeDuty over a realistic mix of duties, and a check that a
-// duty raising no notice allocates nothing.
+// Speed of ComputeDuty over a realistic mix of duties, a check that a duty
+// raising no notice allocates nothing, and the cost of ExplainDuty.
 
 #include "rules/DutyRules.h"
 
@@ -94,6 +94,19 @@ void BM_ComputeDuty_NoNotice(benchmark::State& state)
         state.SkipWithError("a duty with no notice allocated");
 }
 BENCHMARK(BM_ComputeDuty_NoNotice);
+
+// The build-up and the three searches (1440 computations each; the two split
+// searches only for a split duty).
+void BM_ExplainDuty_Mix(benchmark::State& state)
+{
+    const std::vector<TDutyInput> mix = MakeMix();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TDutyExplanation x = ExplainDuty(mix[i++ & 1023]);
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_ExplainDuty_Mix)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

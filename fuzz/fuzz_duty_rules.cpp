@@ -1,5 +1,5 @@
-// Fuzzes ComputeDuty, FormatClock and ReportTime over every bit pattern of
-// their inputs. The sanitizers turn any overflow or bad access into a crash;
+// Fuzzes ComputeDuty, ExplainDuty, FormatClock and ReportTime over every bit
+// pattern of their inputs. The sanitizers turn any overflow or bad access into a crash;
 // the checks below turn a broken invariant into one.
 
 #include "rules/DutyRules.h"
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 using namespace kelvane;
@@ -32,6 +33,81 @@ void CheckClock(std::int32_t value)
     Require(minutes > -60 && minutes < 60);
 }
 
+bool HasBreakNotice(const TDutyResult& r)
+{
+    for (TNoticeKind kind : r.Notices) {
+        if (kind == nkSplitBreak)
+            return true;
+    }
+    return false;
+}
+
+// The input with one time's fields set to hh:mm shifted by `minutes`, as the
+// window would type it: 23:59 is followed by 00:00.
+TDutyInput Moved(TDutyInput in, std::int32_t TDutyInput::*hour, std::int32_t TDutyInput::*minute,
+                 const TClockTime& t, std::int32_t minutes)
+{
+    const std::int32_t value = ((t.Hour * 60 + t.Minute + minutes) % 1440 + 1440) % 1440;
+    in.*hour = value / 60;
+    in.*minute = value % 60;
+    return in;
+}
+
+void CheckFound(const std::optional<TClockTime>& t)
+{
+    if (!t)
+        return;
+    Require(t->Hour >= 0 && t->Hour <= 23 && t->Minute >= 0 && t->Minute <= 59 && t->Day >= 0);
+    const long long clock = static_cast<long long>(t->Day) * 1440 + t->Hour * 60 + t->Minute;
+    Require(clock == t->Clock || (clock > INT32_MAX && t->Clock == INT32_MAX));
+}
+
+// ExplainDuty agrees with ComputeDuty, its build-up ends at the limit, and
+// every time it finds holds at its boundary.
+void CheckExplanation(const TDutyInput& in, const TDutyResult& r)
+{
+    const TDutyExplanation x = ExplainDuty(in);
+    Require(x.Result.FirstFlightDuty == r.FirstFlightDuty &&
+            x.Result.SplitFlightDuty == r.SplitFlightDuty && x.Result.DutyTime == r.DutyTime &&
+            x.Result.MaxFlightDuty == r.MaxFlightDuty && x.Result.RestBasis == r.RestBasis &&
+            x.Result.Legal == r.Legal && x.Result.Notices == r.Notices);
+    Require(!x.LimitSteps.empty() && x.LimitSteps.front().Kind == lsBasic);
+    Require(x.LimitSteps.back().Limit == r.MaxFlightDuty);
+    for (std::size_t i = 1; i < x.LimitSteps.size(); ++i) {
+        Require(x.LimitSteps[i].Kind > x.LimitSteps[i - 1].Kind);
+        Require(x.LimitSteps[i].Minutes == x.LimitSteps[i].Limit - x.LimitSteps[i - 1].Limit);
+    }
+
+    CheckFound(x.LatestLegalEnd);
+    CheckFound(x.EarliestSecondDeparture);
+    CheckFound(x.LatestSecondEnd);
+    if (x.LatestLegalEnd) {
+        Require(ComputeDuty(
+                    Moved(in, &TDutyInput::EndHour, &TDutyInput::EndMinute, *x.LatestLegalEnd, 0))
+                    .Legal);
+        Require(!ComputeDuty(
+                     Moved(in, &TDutyInput::EndHour, &TDutyInput::EndMinute, *x.LatestLegalEnd, 1))
+                     .Legal);
+    }
+    if (x.EarliestSecondDeparture) {
+        Require(in.SplitDuty);
+        const TClockTime& t = *x.EarliestSecondDeparture;
+        Require(!HasBreakNotice(ComputeDuty(Moved(in, &TDutyInput::SecondDepartureHour,
+                                                  &TDutyInput::SecondDepartureMinute, t, 0))));
+        Require(HasBreakNotice(ComputeDuty(Moved(in, &TDutyInput::SecondDepartureHour,
+                                                 &TDutyInput::SecondDepartureMinute, t, -1))));
+    }
+    if (x.LatestSecondEnd) {
+        Require(in.SplitDuty);
+        const TClockTime& t = *x.LatestSecondEnd;
+        Require(
+            ComputeDuty(Moved(in, &TDutyInput::SecondEndHour, &TDutyInput::SecondEndMinute, t, 0))
+                .SplitFlightDuty <= 720);
+        Require(
+            ComputeDuty(Moved(in, &TDutyInput::SecondEndHour, &TDutyInput::SecondEndMinute, t, 1))
+                .SplitFlightDuty > 720);
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -80,5 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckClock(value);
     const TResultTexts texts = ResultTexts(r, in.SplitDuty);
     Require(!texts.TotalFlightDutyTime.empty() && !texts.RestAwayFromBase.empty());
+
+    CheckExplanation(in, r);
     return 0;
 }

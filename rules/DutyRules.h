@@ -22,6 +22,7 @@
 // saturates and every result is exact.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,5 +134,115 @@ TResultTexts ResultTexts(const TDutyResult& result, bool splitDuty);
 
 // "Let je možné vykonat" / "Routing is legal", or the illegal pair.
 std::string_view VerdictText(const TDutyResult& result, std::int32_t language) noexcept;
+
+// ---- Why: the build-up of the limit and the latest legal times -------------
+//
+// ExplainDuty runs the very computation ComputeDuty runs (one routine inside,
+// with or without a record of its steps), so the two cannot disagree.
+
+// One rule that moved the maximum FDP, in the order the computation applies
+// them. A step appears only when its rule applies: no lsLegs for 1 or 2 legs,
+// no WOCL step clear of the window, no lsNightCap unless the cap lowers the
+// limit. lsBasic is always first.
+enum TLimitStepKind : std::int32_t {
+    lsBasic,            // 13 hours
+    lsLegs,             // 30 minutes per leg from the third, at most 2 hours
+    lsWoclStartInside,  // WOCL reduction: start inside 02:00 to 05:59, 360 - start, at most 2 hours
+    lsWoclEndInside,    // WOCL reduction: end from 02:01 to 06:00, half the overlap rounded up
+    lsWoclEncompassing, // WOCL reduction: the duty spans the whole window, 2 hours
+    lsPlannedGranted,   // planned extension: one hour granted
+    lsPlannedRefused,   // planned extension asked for but refused; RefusedBy names the notice
+    lsNightCap,         // planned extension, start from 22:00 to 04:59: the limit is cut to 11 : 45
+    lsAugmentedCrew,    // augmented crew: the limit is replaced by 16 hours
+    lsDoubledCrew,      // doubled crew: the limit is replaced by 18 hours
+    lsUnplannedBasic,   // unplanned extension, basic crew: Base + 2 hours, where Base is the
+                        // limit before the planned extension; a granted planned hour and the
+                        // night cap both fall away
+    lsUnplannedCrew,    // unplanned extension, augmented or doubled crew: 3 hours on top
+};
+
+struct TLimitStep {
+    TLimitStepKind Kind = lsBasic;
+    std::int32_t Minutes = 0; // signed change: Limit less the previous step's Limit (780 for
+                              // lsBasic, 0 for lsPlannedRefused). For the replacing kinds
+                              // (crews, lsUnplannedBasic) Limit is the value to show.
+    std::int32_t Limit = 0;   // the running limit after this step
+    std::int32_t Base = 0;    // the limit this step starts from: the previous Limit, except for
+                              // lsUnplannedBasic (the limit after legs and WOCL) and lsBasic (0)
+    std::int32_t Legs = 0;    // lsLegs: the number of legs as entered; 0 for the other kinds
+    TNoticeKind RefusedBy = nkTimesInvalid; // lsPlannedRefused: the notice that refused the
+                                            // hour; meaningless for the other kinds
+};
+
+// A time found by a search: what the hour and minute fields are to hold, and
+// where that falls after the rules have rolled it over.
+struct TClockTime {
+    std::int32_t Hour = 0;   // 0 to 23
+    std::int32_t Minute = 0; // 0 to 59
+    std::int32_t Day = 0;    // whole days after the day the duty starts: 0 that day, 1 the next
+    std::int32_t Clock = 0;  // Day * 1440 + Hour * 60 + Minute: minutes from midnight of the
+                             // start day. Only a second departure typed billions of minutes
+                             // away can push it past 32 bits; it then saturates, while Hour,
+                             // Minute and Day stay exact.
+};
+
+// The searches below try every value the hour and minute fields of one time
+// can hold, 00:00 to 23:59, with all other inputs unchanged, and judge each
+// candidate by the computation itself. Candidates are ordered by their clock
+// value after the rules' rollover; "one minute later" of hh:mm is the next
+// minute as typed (23:59 is followed by 00:00), which for a start within
+// 00:00 to 23:59 is also the next clock value.
+//
+// LatestLegalEnd: of the ends at which the duty is legal while an end one
+// minute later is not, the one with the latest clock value. For a start
+// within the day the candidates are exactly the 24 hours from the start of
+// duty (an end equal to the start is an FDP of 0), and since no limit
+// reaches 24 hours this is simply the latest legal end in those 24 hours;
+// it may lie before the entered end when the entered duty is illegal. It does
+// not promise that every earlier end is legal: legality need not be monotone
+// in the end (for a split duty the second departure moves to the following
+// day once the first part ends after it, and a notice raised only for ends
+// inside the WOCL interrupts a legal stretch). For a split duty it is the end
+// of the first part, judged by the whole verdict. None when no end is legal
+// (an error notice that does not depend on the end, for instance).
+//
+// EarliestSecondDeparture (split duty only): of the second departures that
+// raise no break notice while one a minute earlier does, the one with the
+// earliest clock value: the first departure that leaves the break of 3 hours
+// after the first part and its 30 minutes of post-flight duty. None when the
+// duty is not split, or when no departure the fields can hold is late enough
+// (a first part ending late on the following day).
+//
+// LatestSecondEnd (split duty only): of the ends of the second part that keep
+// the total split FDP within 12 hours while one a minute later does not, the
+// one with the latest clock value. Only the 12-hour total is judged here: the
+// duty may still be illegal for another reason. None when the duty is not
+// split, or when even a second part of no length exceeds 12 hours in total.
+//
+// Setting the fields to a value found, the rule it names holds; setting them
+// one minute later (earlier, for the departure), it no longer does. With
+// times typed outside 00:00 to 23:59 every candidate of a search may pass
+// (an FDP that is negative whatever the end, say); having no boundary, the
+// search then gives none as well.
+struct TDutyExplanation {
+    TDutyResult Result;                 // field for field what ComputeDuty returns
+    std::vector<TLimitStep> LimitSteps; // from lsBasic on; the last Limit is Result.MaxFlightDuty
+
+    // The duty's times as the rules used them, clock values from midnight of
+    // the start day after rollover, saturated like the result fields.
+    std::int32_t Start = 0;       // start of duty (never rolled over)
+    std::int32_t End = 0;         // end of the FDP, of its first part when split
+    std::int32_t SecondStart = 0; // split duty: start of the second part, its departure less
+                                  // 30 minutes of pre-flight preparation; 0 otherwise
+    std::int32_t SecondEnd = 0;   // split duty: end of the second part; 0 otherwise
+
+    std::optional<TClockTime> LatestLegalEnd;
+    std::optional<TClockTime> EarliestSecondDeparture;
+    std::optional<TClockTime> LatestSecondEnd;
+};
+
+// Never fails. Costs three searches of 1440 computations each (tens of
+// microseconds); allocates only the notice and step lists.
+TDutyExplanation ExplainDuty(const TDutyInput& input);
 
 } // namespace kelvane

@@ -10,11 +10,14 @@
 #include "platform/WholeNumber.h"
 #include "resources/Pictures.h"
 #include "rules/DutyRules.h"
+#include "ui/ExplainPanel.h"
 #include "ui/Unit2.h"
 #include "ui/WindowFont.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QShortcut>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -228,6 +231,21 @@ void TForm1::CreateControls()
     for (AutoSizeLabel* result : {Label7, Label9, Label14, Label11, Label17})
         result->setCaption(QStringLiteral("???"));
 
+    // Why the results are what they are, in the free area under the entry
+    // fields; empty until the first computation.
+    explain = Make<ExplainPanel>(client, "explain", 223, 259, 323, 175);
+
+    // Copy a summary of the last computation: Ctrl+C anywhere but in a text
+    // field (which keeps copying its text), or the results' context menu.
+    copySummary = new QAction(this);
+    copySummary->setObjectName(QStringLiteral("copySummary"));
+    connect(copySummary, &QAction::triggered, this, &TForm1::CopySummary);
+    for (QWidget* results : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(explain)}) {
+        results->addAction(copySummary);
+        results->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    copyShortcut = new QShortcut(QKeySequence::Copy, this, this, &TForm1::CopySummary);
+
     WriteCaptions(); // the Czech design texts
 
     // Sized once the menu has its text, so the menu bar has its height.
@@ -379,7 +397,10 @@ void TForm1::checkClick()
     const TDutyInput input = ReadInput();
     Label24->setVisible(input.PlannedExtension);
 
-    const TDutyResult result = ComputeDuty(input);
+    // The explanation carries the very result ComputeDuty returns.
+    lastExplanation = ExplainDuty(input);
+    lastInput = input;
+    const TDutyResult& result = lastExplanation->Result;
     for (TNoticeKind notice : result.Notices)
         ShowMessage(this, Text(NoticeText(notice, CurrentLanguage)));
 
@@ -394,6 +415,7 @@ void TForm1::checkClick()
     krizek->setVisible(!result.Legal);
     Label15->setCaption(Text(VerdictText(result, CurrentLanguage)));
     Label15->show();
+    explain->showDuty(input, *lastExplanation, CurrentLanguage);
     WriteAccessibleNames();
 
     // Screen readers announce the verdict as it appears.
@@ -478,6 +500,8 @@ void TForm1::WriteCaptions()
         "odpočinek po této službě prodloužen o 4 hodiny.",
         "Rests before and after this duty must be both prolonged by 2 hours, or the rest after "
         "this duty must be prolonged by 4 hours."));
+    copySummary->setText(pick("Kopírovat souhrn", "Copy summary"));
+    explain->setLanguage(CurrentLanguage);
     if (Form2)
         Form2->WriteCaptions(CurrentLanguage);
     WriteAccessibleNames();
@@ -527,6 +551,82 @@ void TForm1::WriteAccessibleNames()
     RadioGroup1->setAccessibleName(en ? QStringLiteral("Start of duty")
                                       : QStringLiteral("Začátek služby"));
     RadioGroup2->setAccessibleName(en ? QStringLiteral("Crew") : QStringLiteral("Posádka"));
+    explain->setAccessibleName(en ? QStringLiteral("Why these results")
+                                  : QStringLiteral("Proč tyto výsledky"));
+}
+
+void TForm1::CopySummary()
+{
+    const QString text = SummaryText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+QString TForm1::SummaryText() const
+{
+    if (!lastInput || !lastExplanation)
+        return {};
+    const TDutyInput& in = *lastInput;
+    const TDutyResult& r = lastExplanation->Result;
+    const bool en = CurrentLanguage == LanguageEnglish;
+    auto pick = [en](const char* cz, const char* en_) { return QString::fromUtf8(en ? en_ : cz); };
+    // A time as typed: hour and minute, the minute with two digits when it
+    // is one of a clock's.
+    auto typed = [](std::int32_t hour, std::int32_t minute) {
+        return QString::number(hour) + QLatin1Char(':') +
+               (minute >= 0 && minute < 60 ? QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'))
+                                           : QString::number(minute));
+    };
+    auto line = [](QStringList& lines, const QString& caption, const QString& value) {
+        QString c = caption;
+        if (c.endsWith(QLatin1Char(':')))
+            c.chop(1);
+        lines << c + QStringLiteral(": ") + value;
+    };
+    const QString yes = pick("ano", "yes"), no = pick("ne", "no");
+
+    QStringList lines{QStringLiteral("Kelvane")};
+    const QRadioButton* mode = in.StartMode == smHomeBase       ? RadioButton1
+                               : in.StartMode == smAwayFromBase ? RadioButton2
+                                                                : RadioButton3;
+    lines << mode->text();
+    if (in.StartMode == smPositioning)
+        line(lines, Label1->text(), typed(in.StartHour, in.StartMinute));
+    line(lines, Label2->text(), typed(in.DepartureHour, in.DepartureMinute));
+    line(lines, in.SplitDuty ? pick("Konec 1.části Flt Duty", "End of 1st part of FDP")
+                             : pick("Konec Flight Duty", "End of Flight Duty"),
+         typed(in.EndHour, in.EndMinute));
+    line(lines, Label5->text(), QString::number(in.Legs));
+    line(lines, pick("Posádka", "Crew"),
+         RadioGroup2->item(std::clamp<int>(in.Crew, 0, 2))->text());
+    line(lines, CheckBox2->text(), in.PlannedExtension ? yes : no);
+    line(lines, CheckBox3->text(), in.UnplannedExtension ? yes : no);
+    line(lines, CheckBox1->text(), in.SplitDuty ? yes : no);
+    if (in.SplitDuty) {
+        line(lines, Label19->text(), typed(in.SecondDepartureHour, in.SecondDepartureMinute));
+        line(lines, Label20->text(), typed(in.SecondEndHour, in.SecondEndMinute));
+    }
+
+    const TResultTexts texts = ResultTexts(r, in.SplitDuty);
+    lines << QString();
+    line(lines, Label6->text(), Text(texts.TotalFlightDutyTime));
+    line(lines, Label8->text(), Text(texts.TotalDutyTime));
+    line(lines, Label13->text(), Text(texts.MaxFlightDuty));
+    line(lines, Label10->text().chopped(1) + QLatin1Char(' ') + Label16->text(),
+         Text(texts.RestAtHomeBase));
+    line(lines, Label10->text().chopped(1) + QLatin1Char(' ') + Label18->text(),
+         Text(texts.RestAwayFromBase));
+    lines << Text(VerdictText(r, CurrentLanguage));
+    for (TNoticeKind notice : r.Notices)
+        lines << QStringLiteral("! ") + Text(NoticeText(notice, CurrentLanguage));
+    if (in.PlannedExtension)
+        lines << Label24->text();
+
+    lines << QString() << pick("Výpočet maximální FDP:", "How the maximum FDP is built:");
+    for (const QString& step : explain->buildUpLines())
+        lines << QStringLiteral("  ") + step;
+    lines << explain->latestLines();
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace kelvane

@@ -2,9 +2,13 @@
 
 #include <QMainWindow>
 
+#include "rules/DutyRules.h"
+
 #include <cstdint>
+#include <optional>
 
 class QAction;
+class QShortcut;
 class QCheckBox;
 class QGroupBox;
 class QMenuBar;
@@ -15,10 +19,10 @@ namespace kelvane {
 
 class AutoSizeLabel;
 class CompletingComboBox;
+class ExplainPanel;
 class PictureBox;
 class RadioGroup;
 class TForm2;
-struct TDutyInput;
 
 // The main window: one duty in, its results, verdict and notices out.
 // Handlers read the controls, call the duty rules and write what they return;
@@ -32,6 +36,14 @@ public:
 
     int currentLanguage() const noexcept { return CurrentLanguage; }
     TForm2* aboutWindow() const noexcept { return Form2; }
+
+    // The last computation as plain text in the current language: inputs,
+    // results, verdict, notices and how the maximum FDP was built. Empty
+    // before the first computation.
+    QString SummaryText() const;
+    // Puts SummaryText() on the clipboard (Ctrl+C outside a text field, or
+    // the results' context menu).
+    void CopySummary();
 
 public slots:
     void FormCreate();
@@ -116,6 +128,12 @@ private:
     AutoSizeLabel* Label22 = nullptr;
     AutoSizeLabel* Label23 = nullptr;
     AutoSizeLabel* Label24 = nullptr;
+
+    ExplainPanel* explain = nullptr; // why: timeline, build-up, latest legal end
+    QAction* copySummary = nullptr;
+    QShortcut* copyShortcut = nullptr;
+    std::optional<TDutyInput> lastInput;
+    std::optional<TDutyExplanation> lastExplanation;
 
     TForm2* Form2 = nullptr; // the About window, created hidden after this one
 };

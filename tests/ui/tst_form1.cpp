@@ -436,7 +436,7 @@ private slots:
             if (!child->isVisible() || child->objectName().isEmpty())
                 continue;
             const QString name = child->objectName();
-            if (name == "logo" || name == "RadioGroup1" || name == "GroupBox1" ||
+            if (name == "logo" || name == "RadioGroup1" || name == "GroupBox1" || name == "explain" ||
                 name == "RadioGroup2" || name == "qt_spinbox_lineedit" ||
                 child->parentWidget() == nullptr || qobject_cast<QLineEdit*>(child))
                 continue;

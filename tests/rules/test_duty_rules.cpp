@@ -2,6 +2,7 @@
 // window would show for it.
 
 #include "rules/DutyRules.h"
+#include "tests/rules/DutyBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,69 +14,7 @@
 namespace kelvane {
 namespace {
 
-// ---- building duties ------------------------------------------------------
-
-TDutyInput Home(std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in;
-    in.StartMode = smHomeBase;
-    in.DepartureHour = dh;
-    in.DepartureMinute = dm;
-    in.EndHour = eh;
-    in.EndMinute = em;
-    in.Legs = 2;
-    return in;
-}
-
-TDutyInput Away(std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in = Home(dh, dm, eh, em);
-    in.StartMode = smAwayFromBase;
-    return in;
-}
-
-TDutyInput Positioning(std::int32_t sh, std::int32_t sm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in = Home(0, 0, eh, em);
-    in.StartMode = smPositioning;
-    in.StartHour = sh;
-    in.StartMinute = sm;
-    return in;
-}
-
-TDutyInput Legs(TDutyInput in, std::int32_t legs)
-{
-    in.Legs = legs;
-    return in;
-}
-
-TDutyInput Planned(TDutyInput in)
-{
-    in.PlannedExtension = true;
-    return in;
-}
-
-TDutyInput Unplanned(TDutyInput in)
-{
-    in.UnplannedExtension = true;
-    return in;
-}
-
-TDutyInput Crew(TDutyInput in, TCrewKind crew)
-{
-    in.Crew = crew;
-    return in;
-}
-
-TDutyInput Split(TDutyInput in, std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    in.SplitDuty = true;
-    in.SecondDepartureHour = dh;
-    in.SecondDepartureMinute = dm;
-    in.SecondEndHour = eh;
-    in.SecondEndMinute = em;
-    return in;
-}
+using namespace build;
 
 // ---- ReportTime and FormatClock -------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "ReferenceModel.h"
 
 #include "rules/DutyRules.h"
+#include "tests/rules/DutyBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -48,69 +49,7 @@ namespace {
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-// ---- building duties ------------------------------------------------------
-
-TDutyInput Home(std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in;
-    in.StartMode = smHomeBase;
-    in.DepartureHour = dh;
-    in.DepartureMinute = dm;
-    in.EndHour = eh;
-    in.EndMinute = em;
-    in.Legs = 2;
-    return in;
-}
-
-TDutyInput Away(std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in = Home(dh, dm, eh, em);
-    in.StartMode = smAwayFromBase;
-    return in;
-}
-
-TDutyInput Positioning(std::int32_t sh, std::int32_t sm, std::int32_t eh, std::int32_t em)
-{
-    TDutyInput in = Home(0, 0, eh, em);
-    in.StartMode = smPositioning;
-    in.StartHour = sh;
-    in.StartMinute = sm;
-    return in;
-}
-
-TDutyInput Legs(TDutyInput in, std::int32_t legs)
-{
-    in.Legs = legs;
-    return in;
-}
-
-TDutyInput Planned(TDutyInput in)
-{
-    in.PlannedExtension = true;
-    return in;
-}
-
-TDutyInput Unplanned(TDutyInput in)
-{
-    in.UnplannedExtension = true;
-    return in;
-}
-
-TDutyInput Crew(TDutyInput in, TCrewKind crew)
-{
-    in.Crew = crew;
-    return in;
-}
-
-TDutyInput Split(TDutyInput in, std::int32_t dh, std::int32_t dm, std::int32_t eh, std::int32_t em)
-{
-    in.SplitDuty = true;
-    in.SecondDepartureHour = dh;
-    in.SecondDepartureMinute = dm;
-    in.SecondEndHour = eh;
-    in.SecondEndMinute = em;
-    return in;
-}
+using namespace build;
 
 TLimitStep Step(TLimitStepKind kind, std::int32_t minutes, std::int32_t limit, std::int32_t base,
                 std::int32_t legs = 0, TNoticeKind refusedBy = nkTimesInvalid)

@@ -6,6 +6,7 @@
 #include "platform/CompletingComboBox.h"
 #include "platform/MessageBox.h"
 #include "ui/Unit1.h"
+#include "tests/ui/FormFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -23,13 +24,10 @@ QStringList alerts; // objects announced, by name
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, FormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    QStringList shown;
-
     QAccessibleInterface* a11y(const char* name) const
     {
         QWidget* widget = form->findChild<QWidget*>(QString::fromLatin1(name));
@@ -66,20 +64,11 @@ private slots:
 
     void init()
     {
-        shown.clear();
         alerts.clear();
-        form = std::make_unique<TForm1>();
-        SetMessageHook([this](const QString&, const QString& text) { shown << text; });
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openForm());
     }
 
-    void cleanup()
-    {
-        SetMessageHook({});
-        form.reset();
-    }
+    void cleanup() { closeForm(); }
 
     void names_and_roles_in_both_languages()
     {

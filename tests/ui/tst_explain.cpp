@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "ui/ExplainPanel.h"
 #include "ui/Unit1.h"
+#include "tests/ui/FormFixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -16,21 +17,10 @@
 
 using namespace kelvane;
 
-class TestExplain : public QObject {
+class TestExplain : public QObject, FormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    QStringList shown;
-
-    template <class T = QWidget> T* w(const char* name) const
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
-    }
-    QString text(const char* label) const { return w<QLabel>(label)->text(); }
     void set(const char* box, int value) { w<QComboBox>(box)->setEditText(QString::number(value)); }
     void duty(int depH, int depM, int endH, int endM)
     {
@@ -51,21 +41,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        shown.clear();
-        form = std::make_unique<TForm1>();
-        SetMessageHook([this](const QString&, const QString& t) { shown << t; });
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { QVERIFY(openForm()); }
 
-    void cleanup()
-    {
-        SetMessageHook({});
-        form.reset();
-    }
+    void cleanup() { closeForm(); }
 
     void empty_before_the_first_computation_and_kept_after_a_failed_check()
     {

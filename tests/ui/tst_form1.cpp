@@ -8,6 +8,7 @@
 #include "platform/RadioGroup.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "tests/ui/FormFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,24 +26,12 @@
 
 using namespace kelvane;
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject, FormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    QStringList shown;      // texts of the message boxes, in order
     QStringList resultsAtBox; // Label7 at the moment each box was shown
-
-    template <class T = QWidget>
-    T* w(const char* name) const
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
-    }
-    QString text(const char* label) const { return w<QLabel>(label)->text(); }
-    bool visible(const char* name) const { return w(name)->isVisible(); }
+    void messageShown(const QString&) override { resultsAtBox << text("Label7"); }
 
     // Types as a user does: the field's text is replaced, key by key.
     void type(const char* box, const QString& keys)
@@ -71,23 +60,11 @@ private:
 private slots:
     void init()
     {
-        shown.clear();
         resultsAtBox.clear();
-        form = std::make_unique<TForm1>();
-        SetMessageHook([this](const QString&, const QString& message) {
-            shown << message;
-            resultsAtBox << text("Label7");
-        });
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(openForm());
     }
 
-    void cleanup()
-    {
-        SetMessageHook({});
-        form.reset();
-    }
+    void cleanup() { closeForm(); }
 
     void window_has_design_geometry_and_texts()
     {

@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev libjpeg-dev fonts-liberation
   # end-to-end tests, screenshots
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  # start-up benchmark: the observer of first paint
+  libxcb-damage0-dev
   # packaging and its checks
   dpkg-dev desktop-file-utils appstream
 )

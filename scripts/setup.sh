@@ -15,8 +15,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
   # start-up benchmark: the observer of first paint
   libxcb-damage0-dev
-  # packaging and its checks
-  dpkg-dev desktop-file-utils appstream
+  # packaging and its checks (rsvg-convert draws the PNG icons)
+  dpkg-dev desktop-file-utils appstream librsvg2-bin
 )
 
 if [ "$(id -u)" -eq 0 ]; then

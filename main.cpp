@@ -2,6 +2,7 @@
 // window), shows it and runs until it is closed.
 
 #include "ui/Unit1.h"
+#include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The windows' font for everything, message boxes included; it also
+    // spares loading a second font family at start-up.
+    QApplication::setFont(kelvane::WindowFont());
     kelvane::TForm1 form1;
     form1.show();
     return QApplication::exec();

@@ -8,20 +8,8 @@ program=${1:-build/release/Kelvane}
 out=${2:-docs}
 scale=${3:-1}
 suffix=$([ "$scale" = 1 ] && echo "" || echo "@${scale}x")
-work=$(mktemp -d)
-xvfb_pid= app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "$((1920 * scale))x$((1080 * scale))x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source scripts/lib/xserver.sh
+start_xserver "$((1920 * scale))x$((1080 * scale))x24"
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR="$scale"
 
 "$program" &

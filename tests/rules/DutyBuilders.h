@@ -6,6 +6,8 @@
 #include "rules/DutyRules.h"
 
 #include <cstdint>
+#include <sstream>
+#include <string>
 
 namespace kelvane::build {
 
@@ -69,6 +71,20 @@ inline TDutyInput Split(TDutyInput in, std::int32_t dh, std::int32_t dm, std::in
     in.SecondEndHour = eh;
     in.SecondEndMinute = em;
     return in;
+}
+
+// Every field of a duty on one line, for failure messages.
+inline std::string Describe(const TDutyInput& in)
+{
+    std::ostringstream text;
+    text << "{mode " << static_cast<int>(in.StartMode) << ", departure " << in.DepartureHour << ":"
+         << in.DepartureMinute << ", start " << in.StartHour << ":" << in.StartMinute << ", end "
+         << in.EndHour << ":" << in.EndMinute << ", legs " << in.Legs << ", crew "
+         << static_cast<int>(in.Crew) << ", planned " << in.PlannedExtension << ", unplanned "
+         << in.UnplannedExtension << ", split " << in.SplitDuty << ", second departure "
+         << in.SecondDepartureHour << ":" << in.SecondDepartureMinute << ", second end "
+         << in.SecondEndHour << ":" << in.SecondEndMinute << "}";
+    return text.str();
 }
 
 } // namespace kelvane::build

@@ -490,19 +490,6 @@ TDutyInput WildDuty(TRng& rng)
     return in;
 }
 
-std::string Describe(const TDutyInput& in)
-{
-    std::ostringstream text;
-    text << "{mode " << static_cast<int>(in.StartMode) << ", departure " << in.DepartureHour << ":"
-         << in.DepartureMinute << ", start " << in.StartHour << ":" << in.StartMinute << ", end "
-         << in.EndHour << ":" << in.EndMinute << ", legs " << in.Legs << ", crew "
-         << static_cast<int>(in.Crew) << ", planned " << in.PlannedExtension << ", unplanned "
-         << in.UnplannedExtension << ", split " << in.SplitDuty << ", second "
-         << in.SecondDepartureHour << ":" << in.SecondDepartureMinute << " to " << in.SecondEndHour
-         << ":" << in.SecondEndMinute << "}";
-    return text.str();
-}
-
 // The build-up is consistent with itself, with the result and with the
 // inputs that asked for each rule.
 ::testing::AssertionResult BuildUpAgrees(const TDutyInput& in, const TDutyExplanation& x)

@@ -6,6 +6,7 @@
 #include "ReferenceModel.h"
 
 #include "rules/DutyRules.h"
+#include "tests/rules/DutyBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using kelvane::TDutyInput;
+using kelvane::build::Describe;
 using kelvane::TDutyResult;
 using kelvane::TNoticeKind;
 
@@ -170,19 +172,6 @@ TDutyInput WildInput(TRng& rng)
 TDutyInput MixedInput(TRng& rng)
 {
     return rng.Between(0, 3) == 0 ? WildInput(rng) : OrdinaryInput(rng);
-}
-
-std::string Describe(const TDutyInput& in)
-{
-    std::ostringstream text;
-    text << "{mode " << static_cast<int>(in.StartMode) << ", departure " << in.DepartureHour << ":"
-         << in.DepartureMinute << ", start " << in.StartHour << ":" << in.StartMinute << ", end "
-         << in.EndHour << ":" << in.EndMinute << ", legs " << in.Legs << ", crew "
-         << static_cast<int>(in.Crew) << ", planned " << in.PlannedExtension << ", unplanned "
-         << in.UnplannedExtension << ", split " << in.SplitDuty << ", second departure "
-         << in.SecondDepartureHour << ":" << in.SecondDepartureMinute << ", second end "
-         << in.SecondEndHour << ":" << in.SecondEndMinute << "}";
-    return text.str();
 }
 
 std::string Describe(const TDutyResult& r)

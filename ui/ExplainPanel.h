@@ -50,6 +50,9 @@ public:
                   std::int32_t language);
     void setLanguage(std::int32_t language);
     bool hasDuty() const noexcept { return explanation_.has_value(); }
+    // The computation shown, if any.
+    const std::optional<TDutyInput>& input() const noexcept { return input_; }
+    const std::optional<TDutyExplanation>& explanation() const noexcept { return explanation_; }
 
     // The build-up as the panel shows it, one line each, ending "= h : m".
     QStringList buildUpLines() const;

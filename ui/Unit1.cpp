@@ -76,6 +76,15 @@ CompletingComboBox* MakeCombo(QWidget* parent, const char* name, int left, int t
 
 // On a screen scaled to 150 % or more the picture drawn at twice the size
 // keeps it sharp; Qt draws it at its size in the window.
+// The accessible name of a value: "caption: value", without doubling a
+// colon the caption ends with.
+void SetValueName(QWidget* target, QString caption, const QString& value)
+{
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    target->setAccessibleName(caption + QStringLiteral(": ") + value);
+}
+
 QImage LoadPicture(Picture which)
 {
     const bool twice = qApp->devicePixelRatio() >= 1.5;
@@ -312,13 +321,17 @@ void TForm1::UpdatePreview()
     const auto minute = ParseWholeNumber(ComboBox2->currentText());
     if (!hour || !minute)
         return;
-    const TStartMode mode = RadioButton1->isChecked()   ? smHomeBase
-                            : RadioButton2->isChecked() ? smAwayFromBase
-                                                        : smPositioning;
-    const TReportTime start = ReportTime(mode, *hour, *minute);
+    const TReportTime start = ReportTime(SelectedStartMode(), *hour, *minute);
     Label3->setCaption(QString::number(start.Hour) + QStringLiteral(" : ") +
                        QString::number(start.Minute));
-    WriteAccessibleNames();
+    SetValueName(Label3, Label1->text(), Label3->text());
+}
+
+TStartMode TForm1::SelectedStartMode() const
+{
+    return RadioButton1->isChecked()   ? smHomeBase
+           : RadioButton2->isChecked() ? smAwayFromBase
+                                       : smPositioning;
 }
 
 void TForm1::CheckBox1Click()
@@ -367,9 +380,7 @@ TDutyInput TForm1::ReadInput() const
         return ParseWholeNumber(box->currentText()).value_or(0);
     };
     TDutyInput in;
-    in.StartMode = RadioButton1->isChecked()   ? smHomeBase
-                   : RadioButton2->isChecked() ? smAwayFromBase
-                                               : smPositioning;
+    in.StartMode = SelectedStartMode();
     in.DepartureHour = value(ComboBox1);
     in.DepartureMinute = value(ComboBox2);
     in.StartHour = value(ComboBox5);
@@ -398,9 +409,8 @@ void TForm1::checkClick()
     Label24->setVisible(input.PlannedExtension);
 
     // The explanation carries the very result ComputeDuty returns.
-    lastExplanation = ExplainDuty(input);
-    lastInput = input;
-    const TDutyResult& result = lastExplanation->Result;
+    const TDutyExplanation explanation = ExplainDuty(input);
+    const TDutyResult& result = explanation.Result;
     for (TNoticeKind notice : result.Notices)
         ShowMessage(this, Text(NoticeText(notice, CurrentLanguage)));
 
@@ -415,7 +425,7 @@ void TForm1::checkClick()
     krizek->setVisible(!result.Legal);
     Label15->setCaption(Text(VerdictText(result, CurrentLanguage)));
     Label15->show();
-    explain->showDuty(input, *lastExplanation, CurrentLanguage);
+    explain->showDuty(input, explanation, CurrentLanguage);
     WriteAccessibleNames();
 
     // Screen readers announce the verdict as it appears.
@@ -527,12 +537,8 @@ void TForm1::WriteAccessibleNames()
     ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
     legs->setAccessibleName(Label5->text());
 
-    // "Caption: value", without doubling a colon the caption ends with.
     auto value = [](QLabel* target, const QString& caption, const QLabel* shown) {
-        QString name = caption;
-        if (name.endsWith(QLatin1Char(':')))
-            name.chop(1);
-        target->setAccessibleName(name + QStringLiteral(": ") + shown->text());
+        SetValueName(target, caption, shown->text());
     };
     value(Label3, Label1->text(), Label3);
     value(Label7, Label6->text(), Label7);
@@ -564,10 +570,10 @@ void TForm1::CopySummary()
 
 QString TForm1::SummaryText() const
 {
-    if (!lastInput || !lastExplanation)
+    if (!explain->hasDuty())
         return {};
-    const TDutyInput& in = *lastInput;
-    const TDutyResult& r = lastExplanation->Result;
+    const TDutyInput& in = *explain->input();
+    const TDutyResult& r = explain->explanation()->Result;
     const bool en = CurrentLanguage == LanguageEnglish;
     auto pick = [en](const char* cz, const char* en_) { return QString::fromUtf8(en ? en_ : cz); };
     // A time as typed: hour and minute, the minute with two digits when it

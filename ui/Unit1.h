@@ -5,7 +5,6 @@
 #include "rules/DutyRules.h"
 
 #include <cstdint>
-#include <optional>
 
 class QAction;
 class QShortcut;
@@ -62,6 +61,7 @@ private:
     void CreateControls();
     void SetTabOrder();
     void UpdatePreview();
+    TStartMode SelectedStartMode() const;
     void WriteCaptions();
     void WriteSplitCaption();
     void WriteAccessibleNames();
@@ -132,8 +132,6 @@ private:
     ExplainPanel* explain = nullptr; // why: timeline, build-up, latest legal end
     QAction* copySummary = nullptr;
     QShortcut* copyShortcut = nullptr;
-    std::optional<TDutyInput> lastInput;
-    std::optional<TDutyExplanation> lastExplanation;
 
     TForm2* Form2 = nullptr; // the About window, created hidden after this one
 };

@@ -29,8 +29,9 @@ bool HasDisplay()
 int main(int argc, char* argv[])
 {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "Kelvane needs a graphical display; without one, run it as: "
-                             "xvfb-run -a -s '-screen 0 1920x1080x24' %s\n",
+        std::fprintf(stderr,
+                     "Kelvane needs a graphical display; without one, run it as: "
+                     "xvfb-run -a -s '-screen 0 1920x1080x24' %s\n",
                      argc > 0 ? argv[0] : "Kelvane");
         return 1;
     }

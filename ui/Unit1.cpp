@@ -16,13 +16,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QShortcut>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -150,9 +150,18 @@ void TForm1::CreateControls()
             option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
         });
     }
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
+    connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton3Click();
+    });
 
     const QStringList hours = Numbers(0, 23);
     const QStringList minutes = Numbers(0, 55, 5);
@@ -268,12 +277,27 @@ void TForm1::SetTabOrder()
     // focus; the crew group passes it to its selected option.
     // Of each set of exclusive options Qt's tab key stops only at the
     // checked one.
-    const std::array<QWidget*, 21> order{
-        RadioButton1,         RadioButton2,         ComboBox1, ComboBox2, RadioButton3,
-        check,                ComboBox3,            ComboBox4, ComboBox5, ComboBox6,
-        legs,                 CheckBox1,            CheckBox2, CheckBox3, RadioGroup2->item(0),
-        RadioGroup2->item(1), RadioGroup2->item(2), ComboBox7, ComboBox8, ComboBox9,
-        ComboBox10};
+    const std::array<QWidget*, 21> order{RadioButton1,
+                                         RadioButton2,
+                                         ComboBox1,
+                                         ComboBox2,
+                                         RadioButton3,
+                                         check,
+                                         ComboBox3,
+                                         ComboBox4,
+                                         ComboBox5,
+                                         ComboBox6,
+                                         legs,
+                                         CheckBox1,
+                                         CheckBox2,
+                                         CheckBox3,
+                                         RadioGroup2->item(0),
+                                         RadioGroup2->item(1),
+                                         RadioGroup2->item(2),
+                                         ComboBox7,
+                                         ComboBox8,
+                                         ComboBox9,
+                                         ComboBox10};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -454,9 +478,7 @@ void TForm1::flag_ukClick()
 void TForm1::WriteCaptions()
 {
     const bool en = CurrentLanguage == LanguageEnglish;
-    auto pick = [en](const char* cz, const char* en_) {
-        return QString::fromUtf8(en ? en_ : cz);
-    };
+    auto pick = [en](const char* cz, const char* en_) { return QString::fromUtf8(en ? en_ : cz); };
     RadioButton1->setText(pick("Jsem na domovské bázi", "I am at my home base"));
     RadioButton2->setText(pick("Jsem mimo mou bázi", "I am outside my base"));
     RadioButton3->setText(pick("Route začíná přepravou", "Route beggins by transport"));
@@ -470,8 +492,8 @@ void TForm1::WriteCaptions()
                              "Standard maximum length of Flight Duty is 13 hours."));
     Label13->setCaption(pick("Maximální délka Flight Duty pro toto trasování:",
                              "Maximal lenght of Flight Duty for this routing:"));
-    Label10->setCaption(pick("Po službě musí následovat odpočinek v délce:",
-                             "Rest to follow after this duty:"));
+    Label10->setCaption(
+        pick("Po službě musí následovat odpočinek v délce:", "Rest to follow after this duty:"));
     Label16->setCaption(pick("pokud následující let začíná na mé bázi",
                              "if the following duty beggins at my home base"));
     Label18->setCaption(pick("pokud následující let začíná mimo mou bázi",
@@ -491,10 +513,10 @@ void TForm1::WriteCaptions()
     for (CompletingComboBox* box : {ComboBox2, ComboBox4, ComboBox6, ComboBox8, ComboBox10})
         box->setProgramText(pick("minut", "minutes"));
     Npovda1->setText(pick("O programu", "About"));
-    Label19->setCaption(pick("Odlet v druhé části dělené služby",
-                             "Departure in the second part of split duty"));
-    Label20->setCaption(pick("Konec druhé části dělené služby",
-                             "End of the second part of split duty"));
+    Label19->setCaption(
+        pick("Odlet v druhé části dělené služby", "Departure in the second part of split duty"));
+    Label20->setCaption(
+        pick("Konec druhé části dělené služby", "End of the second part of split duty"));
     Label21->setCaption(pick("Všechny časy v Local Time letiště odletu",
                              "All times in Local Time of the airport of departure"));
     Label22->setCaption(pick("Maximální délka Flight Duty v rámci dělené služby je 12 hodin.",
@@ -580,8 +602,9 @@ QString TForm1::SummaryText() const
     // is one of a clock's.
     auto typed = [](std::int32_t hour, std::int32_t minute) {
         return QString::number(hour) + QLatin1Char(':') +
-               (minute >= 0 && minute < 60 ? QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'))
-                                           : QString::number(minute));
+               (minute >= 0 && minute < 60
+                    ? QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'))
+                    : QString::number(minute));
     };
     auto line = [](QStringList& lines, const QString& caption, const QString& value) {
         QString c = caption;
@@ -599,12 +622,12 @@ QString TForm1::SummaryText() const
     if (in.StartMode == smPositioning)
         line(lines, Label1->text(), typed(in.StartHour, in.StartMinute));
     line(lines, Label2->text(), typed(in.DepartureHour, in.DepartureMinute));
-    line(lines, in.SplitDuty ? pick("Konec 1.části Flt Duty", "End of 1st part of FDP")
-                             : pick("Konec Flight Duty", "End of Flight Duty"),
+    line(lines,
+         in.SplitDuty ? pick("Konec 1.části Flt Duty", "End of 1st part of FDP")
+                      : pick("Konec Flight Duty", "End of Flight Duty"),
          typed(in.EndHour, in.EndMinute));
     line(lines, Label5->text(), QString::number(in.Legs));
-    line(lines, pick("Posádka", "Crew"),
-         RadioGroup2->item(std::clamp<int>(in.Crew, 0, 2))->text());
+    line(lines, pick("Posádka", "Crew"), RadioGroup2->item(std::clamp<int>(in.Crew, 0, 2))->text());
     line(lines, CheckBox2->text(), in.PlannedExtension ? yes : no);
     line(lines, CheckBox3->text(), in.UnplannedExtension ? yes : no);
     line(lines, CheckBox1->text(), in.SplitDuty ? yes : no);

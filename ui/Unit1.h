@@ -98,9 +98,9 @@ private:
     CompletingComboBox* legs = nullptr;
 
     QPushButton* check = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // split duty
-    QCheckBox* CheckBox2 = nullptr; // planned extension
-    QCheckBox* CheckBox3 = nullptr; // unplanned extension
+    QCheckBox* CheckBox1 = nullptr;    // split duty
+    QCheckBox* CheckBox2 = nullptr;    // planned extension
+    QCheckBox* CheckBox3 = nullptr;    // unplanned extension
     RadioGroup* RadioGroup2 = nullptr; // crew
     QGroupBox* GroupBox1 = nullptr;    // results
 

@@ -46,12 +46,13 @@ void TForm2::WriteCaptions(std::int32_t language)
     setWindowTitle(en ? QStringLiteral("About") : QStringLiteral("O programu"));
     GroupBox1->setTitle(en ? QStringLiteral("About") : QStringLiteral("O programu"));
     // Label1 keeps its size: the text wraps inside it.
-    Label1->setText(en ? QStringLiteral("The programme was made as an attachment to the diploma "
-                                        "thesis \u201cPlanning the duty of cabin crew\u201d at the "
-                                        "Faculty of Air Transport, Velmira Technical University.")
-                       : QStringLiteral("Program vznikl jako příloha diplomové práce \u201ePlánování "
-                                        "služeb palubních průvodčích\u201c na Fakultě letecké "
-                                        "dopravy Technické univerzity Velmira."));
+    Label1->setText(
+        en ? QStringLiteral("The programme was made as an attachment to the diploma "
+                            "thesis \u201cPlanning the duty of cabin crew\u201d at the "
+                            "Faculty of Air Transport, Velmira Technical University.")
+           : QStringLiteral("Program vznikl jako příloha diplomové práce \u201ePlánování "
+                            "služeb palubních průvodčích\u201c na Fakultě letecké "
+                            "dopravy Technické univerzity Velmira."));
     Label2->setCaption(en ? QStringLiteral("Made for the crews of Tarvenia Airlines with C++ and "
                                            "Qt. All rights belong to the Faculty of Air Transport.")
                           : QStringLiteral("Určeno posádkám společnosti Tarvenia Airlines, "
